@@ -1,0 +1,132 @@
+#include "toolkit/form.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/errors.h"
+
+namespace toolkit {
+namespace {
+
+// Some window managers show a window first and make it full-screen afterwards; some never do.
+constexpr Duration kTimeToReachFullSize = std::chrono::seconds(1);
+
+}  // namespace
+
+Form::Form(Display& display, WindowStyle style, const StripLayout& strip)
+    : Surface(display.MonitorSize()),
+      display_(display),
+      style_(std::move(style)),
+      strip_(*this, strip) {}
+
+void Form::Run() {
+  OnLoad();
+  display_.Open(style_);
+  state_ = State::kOpening;
+  while (state_ != State::kClosed) {
+    ShowChanges();
+    Serve(kNever);
+  }
+}
+
+Timer& Form::AddTimer(const TimerLayout& layout, Handler on_tick) {
+  return timers_.emplace_back(display_, layout, std::move(on_tick));
+}
+
+void Form::Maximize() { Handle(Resized{display_.MonitorSize()}); }
+
+WindowHandle Form::NativeHandle() {
+  Require(state_ == State::kOpening || state_ == State::kActive, "the window is not open");
+  return display_.Handle();
+}
+
+void Form::ProcessPendingEvents() {
+  if (state_ == State::kLoading || state_ == State::kClosed) return;
+  frames_.Start(display_.Now());
+  ShowChanges();
+  do {
+    Serve(frames_.Due());
+  } while (state_ != State::kClosed && display_.Now() < frames_.Due());
+  frames_.Advance(display_.Now());
+}
+
+void Form::ShowChanges() {
+  Changes& changes = Unshown();
+  const Rect uncovered = strip_.Show(display_);
+  changes.Add(Overlap(uncovered, Contents().Bounds()));
+  changes.Exclude(strip_.Bounds());
+  if (!changes.Empty()) display_.ShowPixels(Contents(), changes);
+  changes.Clear();
+}
+
+void Form::Serve(Instant deadline) {
+  if (pending_.empty()) {
+    const auto events = display_.WaitForEvents(std::min(deadline, NextAppointment()));
+    pending_.assign(events.begin(), events.end());
+  }
+  while (!pending_.empty() && state_ != State::kClosed) {
+    const Event event = pending_.front();
+    pending_.pop_front();
+    std::visit([this](const auto& what) { Handle(what); }, event);
+  }
+  if (state_ == State::kOpening) ActivateIfReady();
+  for (Timer& timer : timers_) {
+    if (state_ == State::kActive) timer.TickIfDue();
+  }
+}
+
+Instant Form::NextAppointment() const {
+  if (state_ == State::kOpening) return activate_by_;
+  Instant next = kNever;
+  for (const Timer& timer : timers_) next = std::min(next, timer.Due());
+  return next;
+}
+
+void Form::ActivateIfReady() {
+  if (activate_by_ == kNever) return;
+  const bool full_size = Contents().Bounds().Extent() == display_.MonitorSize();
+  if (!full_size && display_.Now() < activate_by_) return;
+  state_ = State::kActive;
+  OnActivate();
+}
+
+void Form::Handle(const Shown& /*event*/) { activate_by_ = display_.Now() + kTimeToReachFullSize; }
+
+void Form::Handle(const Resized& event) {
+  strip_.FollowWindow(Contents().Width(), event.size.width);
+  ResizeSurface(event.size);
+}
+
+void Form::Handle(const Exposed& event) {
+  strip_.Expose(event.area);
+  Unshown().Add(Overlap(event.area, Contents().Bounds()));
+}
+
+void Form::Handle(const CloseRequested& event) {
+  Boolean cancel = kFalse;
+  CloseReason reason = event.reason;
+  OnQueryUnload(cancel, reason);
+  if (cancel != kFalse) return;
+  state_ = State::kClosed;
+  display_.Close();
+}
+
+void Form::Handle(const MouseInput& event) {
+  const Mouse::Outcome outcome = mouse_.Route(event);
+  const Pointer pointer = mouse_.CurrentPointer();
+  if (std::exchange(pointer_, pointer) != pointer) display_.SetPointer(pointer);
+
+  if (outcome.clicked != nullptr) outcome.clicked->Click();
+  if (!outcome.for_window) return;
+
+  const MouseArguments arguments{event.button != 0 ? event.button : event.held, event.shift,
+                                 FromPixels(event.position.x, SurfaceUnits),
+                                 FromPixels(event.position.y, SurfaceUnits)};
+  switch (event.action) {
+    case MouseInput::Action::kPress: return OnMouseDown(arguments);
+    case MouseInput::Action::kMove: return OnMouseMove(arguments);
+    case MouseInput::Action::kRelease: return OnMouseUp(arguments);
+  }
+}
+
+}  // namespace toolkit
