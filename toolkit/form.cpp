@@ -36,7 +36,7 @@ Timer& Form::AddTimer(const TimerLayout& layout, Handler on_tick) {
 void Form::Maximize() { Handle(Resized{display_.MonitorSize()}); }
 
 WindowHandle Form::NativeHandle() {
-  Require(state_ == State::kOpening || state_ == State::kActive, "the window is not open");
+  Require(state_ != State::kLoading && state_ != State::kClosed, "the window is not open");
   return display_.Handle();
 }
 
@@ -51,6 +51,7 @@ void Form::ProcessPendingEvents() {
 }
 
 void Form::ShowChanges() {
+  if (state_ == State::kOpening) return;
   Changes& changes = Unshown();
   const Rect uncovered = strip_.Show(display_);
   changes.Add(Overlap(uncovered, Contents().Bounds()));
@@ -69,28 +70,32 @@ void Form::Serve(Instant deadline) {
     pending_.pop_front();
     std::visit([this](const auto& what) { Handle(what); }, event);
   }
-  if (state_ == State::kOpening) ActivateIfReady();
+  if (state_ == State::kShown) ActivateIfReady();
   for (Timer& timer : timers_) {
     if (state_ == State::kActive) timer.TickIfDue();
   }
 }
 
 Instant Form::NextAppointment() const {
-  if (state_ == State::kOpening) return activate_by_;
+  if (state_ != State::kActive) return activate_by_;
   Instant next = kNever;
   for (const Timer& timer : timers_) next = std::min(next, timer.Due());
   return next;
 }
 
 void Form::ActivateIfReady() {
-  if (activate_by_ == kNever) return;
   const bool full_size = Contents().Bounds().Extent() == display_.MonitorSize();
   if (!full_size && display_.Now() < activate_by_) return;
   state_ = State::kActive;
   OnActivate();
 }
 
-void Form::Handle(const Shown& /*event*/) { activate_by_ = display_.Now() + kTimeToReachFullSize; }
+void Form::Handle(const Shown& /*event*/) {
+  if (state_ != State::kOpening) return;
+  state_ = State::kShown;
+  activate_by_ = display_.Now() + kTimeToReachFullSize;
+  Handle(Exposed{Contents().Bounds()});
+}
 
 void Form::Handle(const Resized& event) {
   strip_.FollowWindow(Contents().Width(), event.size.width);

@@ -58,7 +58,7 @@ class Form : public Surface {
   void ProcessPendingEvents();
 
  private:
-  enum class State { kLoading, kOpening, kActive, kClosed };
+  enum class State { kLoading, kOpening, kShown, kActive, kClosed };
 
   void ShowChanges();
   // Waits once, until `deadline` at the latest, and runs the handlers of whatever has happened.

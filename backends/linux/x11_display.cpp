@@ -62,7 +62,7 @@ class X11Display final : public toolkit::Display {
                      PointerMotionMask | EnterWindowMask);
     // The root window is reconfigured whenever the monitors change.
     XSelectInput(x_, DefaultRootWindow(x_), StructureNotifyMask);
-    XMapWindow(x_, window_);
+    ShowAndActivate(x_, window_);
   }
 
   void Close() override {

@@ -59,7 +59,8 @@ Pixmap CreatePlane(::Display* x, const Bitmap& image, Pixel bits) {
   const int stride = (image.Width() + 7) / 8;
   std::vector<unsigned char> plane(static_cast<std::size_t>(stride) * image.Height());
   ForEachPoint(image.Bounds(), [&](Point point) {
-    if ((image[point] & bits) != 0) plane[point.y * stride + point.x / 8] |= 1U << point.x % 8;
+    const auto bit = static_cast<unsigned char>(1 << point.x % 8);
+    if ((image[point] & bits) != 0) plane[point.y * stride + point.x / 8] |= bit;
   });
   return XCreateBitmapFromData(x, DefaultRootWindow(x), reinterpret_cast<char*>(plane.data()),
                                image.Width(), image.Height());
@@ -103,6 +104,22 @@ Window CreateFullScreenWindow(::Display* x, const WindowStyle& style) {
   XSetWMHints(x, window, &keyboard);
   SetProperty(x, window, "WM_PROTOCOLS", XA_ATOM, {AtomNamed(x, "WM_DELETE_WINDOW")});
   return window;
+}
+
+void ShowAndActivate(::Display* x, Window window) {
+  XMapWindow(x, window);
+
+  // Openbox gives the keyboard to a window that is off the taskbar only if it asks, and without
+  // the keyboard Alt+F4 would close some other window.
+  constexpr long kFromApplication = 1;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = AtomNamed(x, "_NET_ACTIVE_WINDOW");
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kFromApplication;
+  XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
 }
 
 Cursor CreatePointer(::Display* x, const Icon& icon) {

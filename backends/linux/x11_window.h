@@ -13,6 +13,8 @@ toolkit::Rect PrimaryMonitor(::Display* x);
 // The window is not mapped yet.
 Window CreateFullScreenWindow(::Display* x, const toolkit::WindowStyle& style);
 
+void ShowAndActivate(::Display* x, Window window);
+
 // From a black and white image.
 Cursor CreatePointer(::Display* x, const toolkit::Icon& icon);
 

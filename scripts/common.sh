@@ -1,11 +1,11 @@
-# The Debian packages that the scripts need, and the function that installs the missing ones.
-# Sourced by the other scripts.
+# What the scripts share: their packages and the build. They source this file.
 
 linux_packages=(g++ cmake ninja-build pkg-config libx11-dev libxrandr-dev libxft-dev fonts-wqy-microhei)
 windows_packages=(g++-mingw-w64-x86-64-posix)
-wine_packages=(wine wine64)
-desktop_packages=(xvfb openbox xdotool)
+# The tests and the measurements both run the real programs on virtual desktops.
+desktop_packages=(libxfixes-dev openbox wine wine64 xdotool xvfb)
 
+# Installs those that are missing.
 need_packages() {
   if ! command -v apt-get >/dev/null; then
     echo "This is not Debian or Ubuntu. Going on, provided that you have the likes of: $*" >&2
@@ -25,4 +25,14 @@ need_packages() {
   # One unreachable source fails the update, though the others may have all that we need.
   "${apt[@]}" update || true
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures and builds the given presets.
+build() {
+  local preset
+  for preset in "$@"; do
+    echo "Building $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+  done
 }

@@ -1,0 +1,74 @@
+// A test that runs a real program, of either platform, on a desktop of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/pixels.h"
+#include "tests/virtual_desktop/desktop.h"
+#include "tests/virtual_desktop/process.h"
+
+namespace tests {
+
+struct Program {
+  const char* name;
+  std::filesystem::path file;
+  bool under_wine;
+};
+
+inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+
+inline const Program kLinux{"Linux", BUILDS "/linux/snow", false};
+inline const Program kSanitized{"Sanitized", BUILDS "/tests/snow", false};
+inline const Program kWindows{"Windows", BUILDS "/windows/snow.scr", true};
+
+// What the stand-in browser was started with.
+struct Browser {
+  pid_t id = 0;
+  std::filesystem::path folder;
+  Words arguments;
+};
+
+class Scenario : public testing::TestWithParam<Program> {
+ protected:
+  void TearDown() override;
+
+  void OpenDesktop(const DesktopOptions& options = {});
+  // `settings` go to `env`, in front of the program.
+  std::unique_ptr<Process> Start(const Words& settings = {}, const Words& arguments = {});
+  // Starts the program, on an ordinary desktop unless one is open, and waits for its first picture.
+  void StartAndSeeTheDolls(const Words& settings = {}, const Words& arguments = {});
+  // Leaves by the exit label, and checks that nothing went wrong on the way.
+  void ExitCleanly();
+
+  // The stand-in with that behaviour, or none for an empty one.
+  void InstallNotifier(const std::string& behaviour);
+  std::filesystem::path NotifierFolder(const std::string& behaviour) const;
+  std::string NotifierRecord() const { return ReadFile(scratch_ / "notifier"); }
+  // Clicks the about text and waits for the browser.
+  Browser FollowTheLink();
+
+  // Wait for a screenshot that passes a test.
+  bool Sees(const std::function<bool(const Bitmap&)>& test) const;
+  // Nothing but that scenery, snow and the strip; on the whole screen if no monitor is given.
+  bool SeesScenery(Bytes picture, std::optional<Rect> monitor = {}) const;
+  bool SeesSnowFall() const;
+
+  std::optional<Desktop> desktop;
+  std::unique_ptr<Process> program;
+
+ private:
+  static std::filesystem::path MakeScratchFolder();
+  Words InEnvironment(const Words& command) const;
+  std::optional<int> RunTool(const Words& command) const;
+
+  std::filesystem::path scratch_ = MakeScratchFolder();
+  std::filesystem::path library_path_;
+  std::optional<Browser> browser_;
+};
+
+}  // namespace tests
