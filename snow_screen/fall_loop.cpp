@@ -27,7 +27,7 @@ void frmMain::DrawSnow() {
       PlotPoint(flake.OldX, flake.OldY, kBlack);
       PlotPoint(flake.X, flake.Y);
     }
-    for (Int16 index = 0; index < Particles.kCount; ++index) MoveParticle(index);
+    for (Int16 index = 0; index < Particles.Count(); ++index) MoveParticle(index);
     ProcessPendingEvents();
   }
 }

@@ -90,7 +90,7 @@ void frmMain::OnClearClick() { ClearSurface(); }
 
 void frmMain::OnChangeClick() {
   ClearSurface();
-  if (++Scene >= picBK.kCount) Scene = 0;
+  if (++Scene >= picBK.Count()) Scene = 0;
   PaintScenery();
 }
 

@@ -1,12 +1,12 @@
 // Numbers and tables that raise an error where plain ones would wrap around or stray.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "toolkit/errors.h"
@@ -42,26 +42,24 @@ class Checked {
 using Int16 = Checked<std::int16_t>;
 using Int32 = Checked<std::int32_t>;
 
-inline float Finite(float value) {
+// The largest whole number not above `value`. Absurd ones are drawn in, so that a sum of two fits.
+inline int ClampedFloor(float value) {
+  constexpr float kFarAway = 1 << 29;
+  // Nearly all values take this way, and it makes the snow a good deal cheaper.
+  if (value >= 0 && value < kFarAway) return static_cast<int>(value);
   if (!std::isfinite(value)) throw FloatingPointFault();
-  return value;
+  return static_cast<int>(std::floor(std::clamp(value, -kFarAway, kFarAway)));
 }
 
-// The largest whole number not above `value`.
-inline Int16 Floor(float value) {
-  using Limits = std::numeric_limits<std::int16_t>;
-  const float whole = std::floor(Finite(value));
-  if (whole < Limits::min() || whole > Limits::max()) throw OverflowError();
-  return static_cast<int>(whole);
-}
+inline Int16 Floor(float value) { return ClampedFloor(value); }
 
 // A table of fixed size that tests every index.
 template <typename T, std::int16_t N>
 struct Table {
-  static constexpr std::int16_t kCount = N;
+  Int16 Count() const { return records.size(); }
 
   T& operator[](Int16 index) {
-    if (index < 0 || index >= kCount) throw IndexError();
+    if (index < 0 || index >= N) throw IndexError();
     return records[static_cast<std::size_t>(index)];
   }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 
 #include "toolkit/checked.h"
 
@@ -67,11 +66,9 @@ constexpr float FromPixels(int pixels, Units units) {
   return static_cast<float>(pixels) * (units == Units::kTwips ? kTwipsPerPixel : 1.0F);
 }
 
-// The pixel that holds a coordinate. Absurd ones are drawn in, so that sums of two still fit.
+// The pixel that holds a coordinate.
 inline int ToPixels(float value, Units units) {
-  constexpr float kFarAway = 1 << 29;
-  const float pixels = units == Units::kTwips ? value / kTwipsPerPixel : value;
-  return static_cast<int>(std::floor(std::clamp(Finite(pixels), -kFarAway, kFarAway)));
+  return ClampedFloor(units == Units::kTwips ? value / kTwipsPerPixel : value);
 }
 
 // A place and an outer size as a layout gives them.

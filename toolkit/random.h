@@ -25,13 +25,15 @@ class StandardRandom final : public Random {
  public:
   void SeedRandomFromClock() override {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    engine_.seed(static_cast<std::uint32_t>(now / std::chrono::microseconds(1)));
+    engine_.seed(now.count());
   }
 
-  float NextRandom() override { return ToFraction(static_cast<std::uint32_t>(engine_())); }
+  float NextRandom() override { return ToFraction(static_cast<std::uint32_t>(engine_() >> 32)); }
 
  private:
-  std::mt19937 engine_;
+  // Knuth's 64-bit generator: one multiplication a draw, and its high bits are good.
+  std::linear_congruential_engine<std::uint64_t, 6364136223846793005, 1442695040888963407, 0>
+      engine_;
 };
 
 }  // namespace toolkit

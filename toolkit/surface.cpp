@@ -78,7 +78,11 @@ void Surface::ClearSurface() {
 
 void Surface::PlotPoint(float x, float y, Colour colour) {
   const Point point = ToPoint(x, y);
-  if (bitmap_.Bounds().Contains(point)) Set(point, ToPixel(colour));
+  if (!bitmap_.Bounds().Contains(point)) return;
+  Set(point, ToPixel(colour));
+  // Each row lies on another page of memory, and waiting for the next one to be read is the
+  // largest cost of moving a point down the surface.
+  if (point.y + 1 < bitmap_.Height()) __builtin_prefetch(&bitmap_[{point.x, point.y + 1}]);
 }
 
 Colour Surface::ReadPoint(float x, float y) const {
@@ -117,7 +121,8 @@ Point Surface::ToPoint(float x, float y) const {
 }
 
 void Surface::Set(Point point, Pixel pixel) {
-  if (std::exchange(bitmap_[point], pixel) != pixel) changes_.Add(point);
+  bitmap_[point] = pixel;
+  changes_.Add(point);
 }
 
 }  // namespace toolkit
