@@ -11,6 +11,15 @@ namespace {
 // Some window managers show a window first and make it full-screen afterwards; some never do.
 constexpr Duration kTimeToReachFullSize = std::chrono::seconds(1);
 
+// After this long in one batch of events, only the last of each run of moves is handled. No hand
+// gets there, but a flood of moves would hold up the frames and whatever waits behind it.
+constexpr Duration kTimeForEveryMove = kFramePeriod / 4;
+
+bool IsMove(const Event& event) {
+  const auto* input = std::get_if<MouseInput>(&event);
+  return input != nullptr && input->action == MouseInput::Action::kMove;
+}
+
 }  // namespace
 
 Form::Form(Display& display, WindowStyle style, const StripLayout& strip)
@@ -65,14 +74,21 @@ void Form::Serve(Instant deadline) {
     const auto events = display_.WaitForEvents(std::min(deadline, NextAppointment()));
     pending_.assign(events.begin(), events.end());
   }
-  while (!pending_.empty() && state_ != State::kClosed) {
-    const Event event = pending_.front();
-    pending_.pop_front();
-    std::visit([this](const auto& what) { Handle(what); }, event);
-  }
+  DispatchPending();
   if (state_ == State::kShown) ActivateIfReady();
   for (Timer& timer : timers_) {
     if (state_ == State::kActive) timer.TickIfDue();
+  }
+}
+
+void Form::DispatchPending() {
+  const Instant hurry_from = display_.Now() + kTimeForEveryMove;
+  while (!pending_.empty() && state_ != State::kClosed) {
+    const Event event = pending_.front();
+    pending_.pop_front();
+    const bool overtaken = IsMove(event) && !pending_.empty() && IsMove(pending_.front());
+    if (overtaken && display_.Now() > hurry_from) continue;
+    std::visit([this](const auto& what) { Handle(what); }, event);
   }
 }
 

@@ -63,6 +63,7 @@ class Form : public Surface {
   void ShowChanges();
   // Waits once, until `deadline` at the latest, and runs the handlers of whatever has happened.
   void Serve(Instant deadline);
+  void DispatchPending();
   Instant NextAppointment() const;
   void ActivateIfReady();
 

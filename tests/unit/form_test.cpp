@@ -41,6 +41,7 @@ class LoggingForm : public Form {
 
   std::string log;
   Handler on_activate = [] {};
+  Handler on_move = [] {};
   int closes_to_refuse = 0;
 
  private:
@@ -49,7 +50,10 @@ class LoggingForm : public Form {
     if (closes_to_refuse-- > 0) cancel = kTrue;
   }
   void OnMouseDown(const MouseArguments& /*mouse*/) override { Note("down"); }
-  void OnMouseMove(const MouseArguments& /*mouse*/) override { Note("move"); }
+  void OnMouseMove(const MouseArguments& /*mouse*/) override {
+    Note("move");
+    on_move();
+  }
   void OnMouseUp(const MouseArguments& /*mouse*/) override { Note("up"); }
 
   Timer* one_shot_ = nullptr;
@@ -85,16 +89,19 @@ TEST_F(FormTest, ALoopTurnsSixtyTimesASecondAsleepInBetweenUntilACloseEndsTheWai
   EXPECT_EQ(display.now, 9990ms);
 }
 
-TEST_F(FormTest, AFloodOfInputThatComesFasterThanItIsServedKeepsThePace) {
-  for (int i = 0; i < 9000; ++i) {
-    display.At(i * 100us, [this, i] {
-      display.Post(Hover({i % 2, 50}));
-      display.now += 105us;
+TEST_F(FormTest, AFloodOfMovesNeitherHastensNorStallsTheFrames) {
+  // Every 5 ms come moves that would take 50 ms to handle.
+  form.on_move = [&] { display.now += 1ms; };
+  for (Duration time = 5ms; time < 900ms; time += 5ms) {
+    display.At(time, [&] {
+      for (int x = 0; x < 50; ++x) display.Post(Hover({x, 50}));
     });
   }
-  const std::vector<Duration> turns = LoopUntil(990ms);
-  ASSERT_EQ(turns.size(), 60);
-  for (int i = 0; i < 60; ++i) EXPECT_LT(abs(turns[i] - i * kFramePeriod), 1ms) << i;
+  display.At(900ms, [&] { display.Post(Press({7, 50})); });
+  const std::vector<Duration> turns = LoopUntil(1190ms);
+  ASSERT_EQ(turns.size(), 72);
+  for (int i = 0; i < 72; ++i) EXPECT_LT(abs(turns[i] - i * kFramePeriod), 7ms) << i;
+  EXPECT_TRUE(form.log.ends_with("move down"));
 }
 
 TEST_F(FormTest, TimeLostToAPauseIsDroppedAndATimerTicksOnceForIt) {
