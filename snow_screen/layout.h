@@ -8,8 +8,8 @@
 
 namespace snow::layout {
 
-using enum toolkit::Alignment;
-using enum toolkit::Pointer;
+using toolkit::Alignment;
+using toolkit::Pointer;
 
 inline constexpr const char* kCaption = "Snow";
 inline constexpr toolkit::Twips kRestoredWindow{.width = 15360, .height = 11520};
@@ -28,11 +28,11 @@ inline constexpr toolkit::StripLayout kMenu{{0, 0, 9885, 405}, toolkit::kBlack};
 // clang-format off
 inline constexpr toolkit::LabelLayout
     //      text        0xBBGGRR   left  top  width height
-    kExit  {"退出",     0x0000FF, {  60,  90,   795,  285}, kCentred, kHand},
-    kClear {"清除屏幕", 0xFFFFFF, { 840,  90,  1005,  285}, kCentred, kHand},
-    kChange{"切换画面", 0xFFFFFF, {2070,  90,  1005,  285}, kCentred, kHand},
-    kTime  {"时间：",   0xC0C0FF, {3600,  90,  3225,  285}, kLeft,    kArrow},
-    kInfo  {"关于：",   0xC0FFC0, {8130,  90, 10095,  285}, kLeft,    kHand};
+    kExit  {"退出",     0x0000FF, {  60,  90,   795,  285}, Alignment::kCentred, Pointer::kHand},
+    kClear {"清除屏幕", 0xFFFFFF, { 840,  90,  1005,  285}, Alignment::kCentred, Pointer::kHand},
+    kChange{"切换画面", 0xFFFFFF, {2070,  90,  1005,  285}, Alignment::kCentred, Pointer::kHand},
+    kTime  {"时间：",   0xC0C0FF, {3600,  90,  3225,  285}, Alignment::kLeft,    Pointer::kArrow},
+    kInfo  {"关于：",   0xC0FFC0, {8130,  90, 10095,  285}, Alignment::kLeft,    Pointer::kHand};
 // clang-format on
 
 inline constexpr toolkit::TimerLayout kTimer1{std::chrono::milliseconds(500), /*enabled=*/false};

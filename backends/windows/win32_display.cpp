@@ -57,6 +57,9 @@ MouseInput ToMouseInput(MouseInput::Action action, int button, WPARAM keys, LPAR
 
 class Win32Display final : public Display {
  public:
+  // A window gets messages while it is destroyed, so it must go before the rest does.
+  ~Win32Display() override { Win32Display::Close(); }
+
   Size MonitorSize() override {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
@@ -76,18 +79,18 @@ class Win32Display final : public Display {
     kind.lpszClassName = caption.c_str();
     Require(RegisterClassW(&kind) != 0, "cannot register the window");
 
-    const auto create = [&](DWORD flags, Rect place, HWND owner) {
-      OwnedWindow window(CreateWindowExW(0, kind.lpszClassName, caption.c_str(), flags, place.left,
-                                         place.top, place.Width(), place.Height(), owner, nullptr,
-                                         kind.hInstance, nullptr));
+    const auto create = [&](Rect place, HWND owner) {
+      // No WS_SYSMENU: a tap on Alt would open that menu, and the snow would stand still meanwhile.
+      OwnedWindow window(CreateWindowExW(0, kind.lpszClassName, caption.c_str(), WS_POPUP,
+                                         place.left, place.top, place.Width(), place.Height(),
+                                         owner, nullptr, kind.hInstance, nullptr));
       Require(window != nullptr, "cannot create the window");
+      SetWindowLongPtrW(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
       return window;
     };
     // A hidden owner keeps a window off the taskbar, and yet leaves it in the Alt+Tab list.
-    owner_ = create(WS_POPUP, {}, nullptr);
-    window_ =
-        create(WS_POPUP | WS_SYSMENU, Centred(style.restored_size, MonitorSize()), owner_.get());
-    SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    owner_ = create({}, nullptr);
+    window_ = create(Centred(style.restored_size, MonitorSize()), owner_.get());
     painter_.emplace(window_.get(), style.font);
     ShowWindow(window_.get(), SW_SHOWMAXIMIZED);
     events_.emplace_back(Shown{});
@@ -118,11 +121,10 @@ class Win32Display final : public Display {
     GdiFlush();
     if (events_.empty()) AwaitMessage(deadline - Now());
     // A limit, or an endless stream of messages would hold the snow still.
-    constexpr int kMostMessages = 256;
-    MSG message{};
-    for (int count = 0; count < kMostMessages; ++count) {
-      if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) break;
+    const Instant limit = Now() + std::chrono::milliseconds(2);
+    for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE;) {
       DispatchMessageW(&message);
+      if (Now() > limit) break;
     }
     return std::exchange(events_, {});
   }
@@ -151,22 +153,25 @@ class Win32Display final : public Display {
 
   // False for a message that is left to Windows.
   bool Receive(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    using enum MouseInput::Action;
-    const auto mouse = [&](MouseInput::Action action, int button) {
+    // Some tools ask the owner to close. Windows would destroy it, and our window along with it.
+    if (window != window_.get() && message != WM_CLOSE) return false;
+
+    using Action = MouseInput::Action;
+    const auto mouse = [&](Action action, int button) {
       const MouseInput input = ToMouseInput(action, button, wparam, lparam);
       events_.emplace_back(input);
-      if (action == kPress) SetCapture(window);
-      if (action == kRelease && input.held == 0) ReleaseCapture();
+      if (action == Action::kPress) SetCapture(window);
+      if (action == Action::kRelease && input.held == 0) ReleaseCapture();
     };
 
     switch (message) {
-      case WM_MOUSEMOVE: mouse(kMove, 0); break;
-      case WM_LBUTTONDOWN: mouse(kPress, kLeftButton); break;
-      case WM_MBUTTONDOWN: mouse(kPress, kMiddleButton); break;
-      case WM_RBUTTONDOWN: mouse(kPress, kRightButton); break;
-      case WM_LBUTTONUP: mouse(kRelease, kLeftButton); break;
-      case WM_MBUTTONUP: mouse(kRelease, kMiddleButton); break;
-      case WM_RBUTTONUP: mouse(kRelease, kRightButton); break;
+      case WM_MOUSEMOVE: mouse(Action::kMove, 0); break;
+      case WM_LBUTTONDOWN: mouse(Action::kPress, kLeftButton); break;
+      case WM_MBUTTONDOWN: mouse(Action::kPress, kMiddleButton); break;
+      case WM_RBUTTONDOWN: mouse(Action::kPress, kRightButton); break;
+      case WM_LBUTTONUP: mouse(Action::kRelease, kLeftButton); break;
+      case WM_MBUTTONUP: mouse(Action::kRelease, kMiddleButton); break;
+      case WM_RBUTTONUP: mouse(Action::kRelease, kRightButton); break;
       case WM_SETCURSOR: SetPointer(pointer_); break;
       case WM_PAINT: events_.emplace_back(Exposed{TakeLostArea(window)}); break;
       case WM_SIZE:
@@ -192,7 +197,7 @@ class Win32Display final : public Display {
     return {lost.left, lost.top, lost.right, lost.bottom};
   }
 
-  // Maximized, a window would otherwise leave room for the taskbar.
+  // Maximized is to mean the whole monitor, with no room left for the taskbar.
   void CoverMonitor(MINMAXINFO& limits) {
     const Size monitor = MonitorSize();
     limits.ptMaxPosition = {0, 0};
