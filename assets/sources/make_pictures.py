@@ -14,6 +14,7 @@ SOURCES = Path(__file__).resolve().parent
 ASSETS = SOURCES.parent
 
 OVERSAMPLING = 4
+FAINTEST_EDGE = 20
 
 GRID_SIZE = 32
 TRANSPARENT = "."
@@ -33,16 +34,25 @@ HAND_PALETTE = {
 HAND_HOT_SPOT = (12, 9)
 
 
+def on_black(red, green, blue, coverage):
+    """Drops an edge pixel that is too faint to see, which would show as a gap under the snow."""
+    is_haze = coverage < 128 and max(red, green, blue) < FAINTEST_EDGE
+    return (0, 0, 0) if is_haze else (red, green, blue)
+
+
 def render_scenery(name):
     """Renders an SVG drawing on black, as a 24-bit image."""
     png = subprocess.run(
-        ["rsvg-convert", f"--zoom={OVERSAMPLING}", "--background-color=black", SOURCES / name],
+        ["rsvg-convert", f"--zoom={OVERSAMPLING}", SOURCES / name],
         check=True,
         stdout=subprocess.PIPE,
     ).stdout
     # A box filter keeps each edge within its own pixel. A wider filter would
     # leave a halo too dark to see, on which snow would seem to hang in the air.
-    return Image.open(io.BytesIO(png)).convert("RGB").reduce(OVERSAMPLING)
+    drawing = Image.open(io.BytesIO(png)).convert("RGBA").convert("RGBa").reduce(OVERSAMPLING)
+    picture = Image.new("RGB", drawing.size)
+    picture.putdata([on_black(*pixel) for pixel in drawing.getdata()])
+    return picture
 
 
 def read_grid(name, palette):
