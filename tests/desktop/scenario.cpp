@@ -36,17 +36,24 @@ Words Scenario::InEnvironment(const Words& command) const {
   return Words{"env", "--chdir", scratch_} + settings + kWineSettings + command;
 }
 
-std::optional<int> Scenario::RunTool(const Words& command) const {
-  return Process(InEnvironment(command)).Wait();
+void Scenario::EditRegistry(const Words& request) const {
+  desktop->Run(InEnvironment(Words{"wine", "reg"} + request + Words{"/f"}));
 }
 
 void Scenario::OpenDesktop(const DesktopOptions& options) {
   desktop.emplace(options);
   if (!GetParam().under_wine) return;
-  // The first call also makes the prefix.
-  Require(RunTool({"wine", "reg", "add", R"(HKCU\Software\Wine\WineBrowser)", "/v", "Browsers",
-                   "/d", DESKTOP_TESTS "/stand_in/xdg-open", "/f"}) == 0,
-          "Wine did not start");
+  // This also starts Wine, and the first time makes the prefix.
+  const Words set_browser{"add", R"(HKCU\Software\Wine\WineBrowser)", "/v", "Browsers",
+                          "/d",  DESKTOP_TESTS "/stand_in/xdg-open"};
+  try {
+    EditRegistry(set_browser);
+  } catch (const FailedOperation& failure) {
+    // A cold start of Wine fails on rare occasions, which says nothing about our program.
+    std::cout << "Starting Wine once more, after: " << failure.what() << '\n';
+    StopWine();
+    EditRegistry(set_browser);
+  }
 }
 
 std::unique_ptr<Process> Scenario::Start(const Words& settings, const Words& arguments) {
@@ -83,14 +90,14 @@ void Scenario::InstallNotifier(const std::string& behaviour) {
   const std::string name = R"(HKCR\ZUDivede.CNotify)";
   const std::string id = "{5B0C7E52-93A1-4D6F-8E27-1C4F6A9D3B80}";
   if (behaviour.empty()) {
-    RunTool({"wine", "reg", "delete", name, "/f"});
+    EditRegistry({"delete", name});
     return;
   }
   const std::string file = "Z:" + (NotifierFolder(behaviour) / "libZUDivede.CNotify.dll").string();
   const std::string server = R"(HKCR\CLSID\)" + id + R"(\InprocServer32)";
-  RunTool({"wine", "reg", "add", name + R"(\CLSID)", "/ve", "/d", id, "/f"});
-  RunTool({"wine", "reg", "add", server, "/ve", "/d", file, "/f"});
-  RunTool({"wine", "reg", "add", server, "/v", "ThreadingModel", "/d", "Apartment", "/f"});
+  EditRegistry({"add", name + R"(\CLSID)", "/ve", "/d", id});
+  EditRegistry({"add", server, "/ve", "/d", file});
+  EditRegistry({"add", server, "/v", "ThreadingModel", "/d", "Apartment"});
 }
 
 Browser Scenario::FollowTheLink() {

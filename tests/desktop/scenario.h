@@ -64,7 +64,7 @@ class Scenario : public testing::TestWithParam<Program> {
  private:
   static std::filesystem::path MakeScratchFolder();
   Words InEnvironment(const Words& command) const;
-  std::optional<int> RunTool(const Words& command) const;
+  void EditRegistry(const Words& request) const;
 
   std::filesystem::path scratch_ = MakeScratchFolder();
   std::filesystem::path library_path_;

@@ -65,7 +65,9 @@ Desktop::~Desktop() = default;
 
 void Desktop::Run(const Words& command) const {
   Process tool(Words{"env", Setting()} + command);
-  if (tool.Wait() != 0) throw FailedOperation(command.front() + " failed: " + tool.Output());
+  const int status = tool.Wait().value_or(-1);
+  if (status == 0) return;
+  throw FailedOperation(command.front() + " gave " + to_string(status) + ": " + tool.Output());
 }
 
 void Desktop::MoveMouse(Point point) const {
