@@ -46,6 +46,7 @@ class MemoryDisplay : public Display {
   }
 
   Size MonitorSize() override { return monitor; }
+  bool SizeMayComeLate() override { return size_may_come_late; }
   void Open(const WindowStyle& /*style*/) override {
     open = was_opened = true;
     if (shows_at_once) Post(Shown{});
@@ -87,6 +88,7 @@ class MemoryDisplay : public Display {
   Instant Now() override { return Instant(now); }
 
   Size monitor;
+  bool size_may_come_late = false;
   bool shows_at_once = true;
   Duration now{};
 

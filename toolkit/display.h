@@ -57,6 +57,8 @@ class Display {
 
   // The size of the primary monitor.
   virtual Size MonitorSize() = 0;
+  // Whether the desktop may give the window its real size only after showing it.
+  virtual bool SizeMayComeLate() = 0;
 
   // Shows a borderless window over that whole monitor, with no button on the taskbar.
   virtual void Open(const WindowStyle& style) = 0;

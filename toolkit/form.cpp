@@ -11,6 +11,10 @@ namespace {
 // Some window managers show a window first and make it full-screen afterwards; some never do.
 constexpr Duration kTimeToReachFullSize = std::chrono::seconds(1);
 
+// Even the full size may not last: a Wayland compositor shows a window as it was made, and some
+// 50 ms later fits it to a monitor of its own choice.
+constexpr Duration kTimeToTrustFullSize = std::chrono::milliseconds(200);
+
 // After this long in one batch of events, only the last of each run of moves is handled. No hand
 // gets there, but a flood of moves would hold up the frames and whatever waits behind it.
 constexpr Duration kTimeForEveryMove = kFramePeriod / 4;
@@ -101,7 +105,9 @@ Instant Form::NextAppointment() const {
 
 void Form::ActivateIfReady() {
   const bool full_size = Contents().Bounds().Extent() == display_.MonitorSize();
-  if (!full_size && display_.Now() < activate_by_) return;
+  const Duration doubt = display_.SizeMayComeLate() ? kTimeToTrustFullSize : Duration();
+  activate_by_ = shown_at_ + (full_size ? doubt : kTimeToReachFullSize);
+  if (display_.Now() < activate_by_) return;
   state_ = State::kActive;
   OnActivate();
 }
@@ -109,7 +115,7 @@ void Form::ActivateIfReady() {
 void Form::Handle(const Shown& /*event*/) {
   if (state_ != State::kOpening) return;
   state_ = State::kShown;
-  activate_by_ = display_.Now() + kTimeToReachFullSize;
+  shown_at_ = display_.Now();
   Handle(Exposed{Contents().Bounds()});
 }
 

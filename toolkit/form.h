@@ -80,6 +80,7 @@ class Form : public Surface {
   std::deque<Timer> timers_;
 
   State state_ = State::kLoading;
+  Instant shown_at_;
   Instant activate_by_ = kNever;
   Beat frames_{kFramePeriod};
   Pointer pointer_ = Pointer::kArrow;

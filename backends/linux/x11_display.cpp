@@ -47,6 +47,7 @@ timespec ToTimespec(Duration duration) {
 class X11Display final : public toolkit::Display {
  public:
   Size MonitorSize() override { return PrimaryMonitor(x_).Extent(); }
+  bool SizeMayComeLate() override { return true; }
 
   void Open(const WindowStyle& style) override {
     window_ = CreateFullScreenWindow(x_, style);

@@ -63,6 +63,7 @@ class Win32Display final : public Display {
   Size MonitorSize() override {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
+  bool SizeMayComeLate() override { return false; }
 
   void Open(const WindowStyle& style) override {
     icon_ = CreateNativeIcon(style.icon, IconUse::kIcon);

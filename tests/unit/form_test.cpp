@@ -137,19 +137,29 @@ TEST_F(FormTest, ACloseCanBeRefusedAndOtherwiseEndsEventsAndTimers) {
 TEST(Form, ActivatesOnceAtItsFinalSizeAndBeforeAnyTimer) {
   const Size small{30, 30};
   const Size full{100, 100};
+  const Size large{120, 120};
   const struct {
     const char* name;
     std::vector<std::pair<Duration, Event>> events;
     const char* log;
+    bool size_may_come_late = true;
   } cases[] = {
-      {"shown late", {{700ms, Shown{}}, {800ms, Shown{}}}, "100 at 700 tick"},
+      {"an ordinary desktop", {{10ms, Shown{}}}, "100 at 210 tick"},
+      {"a desktop that needs no wait", {{10ms, Shown{}}}, "100 at 10 tick", false},
+      {"shown late", {{700ms, Shown{}}, {800ms, Shown{}}}, "100 at 900 tick"},
+      {"sent to a smaller monitor", {{10ms, Shown{}}, {160ms, Resized{small}}}, "30 at 1010 tick"},
+      {"sent to a larger monitor", {{10ms, Shown{}}, {160ms, Resized{large}}}, "120 at 1010 tick"},
+      {"shrunk once shown, then enlarged",
+       {{10ms, Shown{}}, {20ms, Resized{small}}, {600ms, Resized{full}}},
+       "100 at 600 tick"},
       {"enlarged once shown",
        {{0ms, Resized{small}}, {10ms, Shown{}}, {600ms, Resized{full}}},
        "100 at 600 tick"},
       {"never enlarged", {{0ms, Resized{small}}, {10ms, Shown{}}}, "30 at 1010 tick"},
   };
-  for (const auto& [name, events, log] : cases) {
+  for (const auto& [name, events, log, size_may_come_late] : cases) {
     MemoryDisplay display(full);
+    display.size_may_come_late = size_may_come_late;
     display.shows_at_once = false;
     LoggingForm form(display);
     form.on_activate = [&] {

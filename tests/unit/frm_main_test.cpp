@@ -46,6 +46,8 @@ class SceneTest : public testing::Test {
 };
 
 TEST_F(SceneTest, OpensWithTheStripAndTheDollsAndACloseBeforeTheSnowDrawsNoMore) {
+  // The empty surface is then shown first, so the dolls must reach the screen as a change.
+  display.size_may_come_late = true;
   display.PostAt(499ms, CloseRequested{});
   EXPECT_EQ(program.RunToEnd(), 0);
 
