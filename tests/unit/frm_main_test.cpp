@@ -109,6 +109,14 @@ TEST_F(SceneTest, AStrokeIsAWhitePointAndThenGreenLinesUntilTheRelease) {
   });
 }
 
+TEST_F(SceneTest, ALongQuickStrokeKeepsItsCornersAndIsShownWhole) {
+  BeforeTheSnow([&] {
+    // More pixels in one frame than the list of changes holds.
+    program.Send({Press({20, 50}), Drag({1220, 50}), Drag({1220, 150}), Drag({20, 150})});
+    EXPECT_EQ(Count(display.screen, kStroke), (1200 + 100 + 1200 + 3) * 3);
+  });
+}
+
 TEST_F(SceneTest, ASecondButtonRestartsTheStrokeAndTheFirstReleaseEndsIt) {
   BeforeTheSnow([&] {
     program.Send({Press({20, 50}, kMiddleButton), Press({90, 30}, kRightButton, kMiddleButton),
