@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <array>
+#include <cwchar>
 #include <string>
 
 #include "backends/windows/text.h"
@@ -91,6 +92,15 @@ class Apartment {
       SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
 };
 
+// Windows gives a screen saver a desktop of its own when it is to ask for the password afterwards.
+bool BehindTheLock() {
+  // A name that does not fit is not the one that we look for.
+  std::array<wchar_t, 32> name{};
+  return GetUserObjectInformationW(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name.data(),
+                                   sizeof name, nullptr) != FALSE &&
+         _wcsicmp(name.data(), L"Screen-saver") == 0;
+}
+
 class WindowsSystem final : public System {
  public:
   Boolean AnotherCopyRunning() override {
@@ -129,6 +139,8 @@ class WindowsSystem final : public System {
   }
 
   void OpenAddress(const ShellRequest& request) override {
+    // Whoever passes by would get the user's browser.
+    if (BehindTheLock()) return;
     const auto eight_bit = [](const std::string& text) { return Narrow(Widen(text), CP_ACP); };
     const std::string folder = eight_bit(request.folder);
     const std::string parameters = eight_bit(request.parameters);
