@@ -45,6 +45,9 @@ GdiObject<HRGN> RegionOf(std::span<const RECT> sorted) {
   for (const RECT& rect : sorted) UnionRect(&data.header.rcBound, &data.header.rcBound, &rect);
   const auto size = static_cast<DWORD>(sizeof data.header + sorted.size_bytes());
   GdiObject<HRGN> region(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(&data)));
+  // The rectangles may overlap, and are not in order from left to right, so Windows may refuse
+  // them. Their bounds then serve: unlike no clip at all, they still spare the strip along the top.
+  if (!region) region.reset(CreateRectRgnIndirect(&data.header.rcBound));
   Require(region != nullptr, "cannot create a region");
   return region;
 }
