@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <ctime>
 
 #include "snow_screen/assets.h"
 #include "tests/desktop/scenario.h"
@@ -76,6 +77,7 @@ TEST_P(BothPrograms, CoversTheScreenAndSnowsUntilAltF4) {
   EXPECT_NE(std::search(icons.begin(), icons.end(), icon.begin(), icon.end()), icons.end());
 
   EXPECT_TRUE(Sees(HasAllLabels));
+  EXPECT_EQ(Count(desktop->Screenshot(), kSnow, kExitLabel), 0) << "a text has no box behind it";
   EXPECT_TRUE(SeesSnowFall());
   EXPECT_TRUE(Sees([](const Bitmap& screen) {
     return Count(screen, kSnow, {0, 595, 1028, 596}) > 40 &&
@@ -143,6 +145,25 @@ TEST_P(BothPrograms, TheClockAndTheSnowGoOnWhileTheLinksBrowserLives) {
 
   StartAndSeeTheDolls();
   EXPECT_EQ(kill(browser.id, 0), 0) << "the browser lives, and does not pass for a running copy";
+}
+
+TEST_P(BothPrograms, TheClocksTextIsTheLocalDateAndTime) {
+  using std::chrono::system_clock;
+  const auto local_now = [] { return system_clock::to_time_t(system_clock::now() + kAheadOfUtc); };
+  OpenDesktop();
+  std::time_t moment = local_now();
+  program = StartTool("tell_time");
+  ASSERT_EQ(program->Wait(), 0);
+
+  // Wine takes the C locale for American English. The blank before AM depends on its version.
+  const char* form = GetParam().under_wine ? "%-m/%-d/%Y %-I:%M:%S.+%p" : "%m/%d/%y %H:%M:%S";
+  std::vector<testing::Matcher<std::string>> meanwhile;
+  for (; moment <= local_now(); ++moment) {
+    std::array<char, 64> text{};
+    std::strftime(text.data(), text.size(), form, std::gmtime(&moment));
+    meanwhile.push_back(testing::MatchesRegex(text.data()));
+  }
+  EXPECT_THAT(program->Output(), testing::AnyOfArray(meanwhile));
 }
 
 TEST_P(BothPrograms, StartsTheSameWhateverTheNotifierDoes) {

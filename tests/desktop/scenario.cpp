@@ -27,6 +27,7 @@ void Scenario::TearDown() {
 
 Words Scenario::InEnvironment(const Words& command) const {
   const Words settings{desktop ? desktop->Setting() : "DISPLAY=",
+                       kTimeZone,
                        "PATH=" DESKTOP_TESTS "/stand_in:" + std::string(std::getenv("PATH")),
                        "BROWSER_RECORD=" + (scratch_ / "browser").string(),
                        "NOTIFIER_RECORD=" + (scratch_ / "notifier").string(),
@@ -56,10 +57,19 @@ void Scenario::OpenDesktop(const DesktopOptions& options) {
   }
 }
 
-std::unique_ptr<Process> Scenario::Start(const Words& settings, const Words& arguments) {
+std::unique_ptr<Process> Scenario::Launch(const Words& settings, const Words& command) const {
   const Words launcher = GetParam().under_wine ? Words{"wine"} : Words{};
-  return std::make_unique<Process>(
-      InEnvironment(Words{"env"} + settings + launcher + Words{GetParam().file} + arguments));
+  return std::make_unique<Process>(InEnvironment(Words{"env"} + settings + launcher + command));
+}
+
+std::unique_ptr<Process> Scenario::Start(const Words& settings, const Words& arguments) {
+  return Launch(settings, Words{GetParam().file} + arguments);
+}
+
+std::unique_ptr<Process> Scenario::StartTool(const std::string& name, const Words& arguments) {
+  const std::string file = name + (GetParam().under_wine ? ".exe" : "");
+  // The locale decides how a date is written.
+  return Launch({"LC_ALL=C"}, Words{TestBuild() / "tools" / file} + arguments);
 }
 
 void Scenario::StartAndSeeTheDolls(const Words& settings, const Words& arguments) {
@@ -76,9 +86,12 @@ void Scenario::ExitCleanly() {
           "the window stayed");
 }
 
+fs::path Scenario::TestBuild() const {
+  return fs::path(BUILDS) / (GetParam().under_wine ? "windows-tests" : "tests") / "tests";
+}
+
 fs::path Scenario::NotifierFolder(const std::string& behaviour) const {
-  return fs::path(BUILDS) / (GetParam().under_wine ? "windows-tests" : "tests") / "tests" /
-         "notifiers" / behaviour;
+  return TestBuild() / "notifiers" / behaviour;
 }
 
 void Scenario::InstallNotifier(const std::string& behaviour) {
@@ -102,7 +115,11 @@ void Scenario::InstallNotifier(const std::string& behaviour) {
 
 Browser Scenario::FollowTheLink() {
   desktop->Click(Middle(kInfoLabel));
-  Require(Eventually([this] { return fs::exists(scratch_ / "browser"); }), "no browser started");
+  return AwaitBrowser();
+}
+
+Browser Scenario::AwaitBrowser() {
+  Require(Eventually([this] { return BrowserStarted(); }), "no browser started");
   std::ifstream record(scratch_ / "browser");
   Words lines;
   for (std::string line; std::getline(record, line);) lines.push_back(line);
