@@ -51,6 +51,9 @@ Desktop::Desktop(const DesktopOptions& options)
   };
   Require(Eventually(read_number), "Xvfb did not start");
   connection_ = std::make_unique<Connection>(name_);
+  // The first synthetic key changes the server's keyboard. Openbox then lets go of its shortcuts
+  // for a moment, and may miss one. So that key comes before there is anyone to disturb.
+  Run({"xdotool", "key", "shift"});
   if (!options.window_manager) return;
 
   // Openbox misses a window that comes while it is starting. It runs this command once it has.
