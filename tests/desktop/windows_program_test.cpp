@@ -26,9 +26,8 @@ class WindowsProgram : public Scenario {
 
   // For some seconds, which is far longer than a browser takes to start.
   bool SeesSnowSettle() const {
-    return Sees([](const Bitmap& screen) {
-      return Count(screen, kSnow, {1028, 599, 1280, 600}) > 25;
-    });
+    const Rect bare_edge{1028, 599, 1280, 600};
+    return Sees([&](const Bitmap& screen) { return Count(screen, kSnow, bare_edge) > 25; });
   }
 };
 
